@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace olm::platform {
+
+// Error numbers of the file and drive operations, as the program's messages
+// name them ("Eroare 61. Discheta plina. ").
+enum ErrorNumber : int {
+    BadFileName = 52,
+    FileNotFound = 53,
+    DeviceIoError = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    PermissionDenied = 70,
+    DiskNotReady = 71,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+};
+
+// Thrown by the file layer when an operation fails; carries the error number
+// and the name of the file involved.
+class FileError : public std::runtime_error {
+public:
+    FileError(int number, const std::string& file, const std::string& what);
+    int number() const { return number_; }
+    const std::string& file() const { return file_; }
+
+private:
+    int number_;
+    std::string file_;
+};
+
+// Maps an errno value to the program's error number.
+int errorNumberFromErrno(int err);
+
+} // namespace olm::platform
