@@ -10,4 +10,4 @@ if [ ! -f "$root/build/CMakeCache.txt" ]; then
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build "$root/build" -j "$(nproc)" "${targets[@]}"
+cmake --build "$root/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

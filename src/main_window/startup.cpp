@@ -55,7 +55,10 @@ std::optional<RezultatPornire> blocheaza(Lock& lock) {
     }
     return RezultatPornire{StarePornire::Oprit,
                            "Programul nu poate porni: in directorul de lucru " + Lock::directory() +
-                               " nu se poate crea fisierul de blocare (" + motiv(o.error) + ")."};
+                               " nu se poate crea fisierul de blocare (" +
+                               (o.notAFile ? std::string("in locul lui se afla un director sau o legatura")
+                                           : motiv(o.error)) +
+                               ")."};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/file_transaction.h"
 
+#include "platform/file_steps.h"
+
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 namespace olm::platform::files {
 
 namespace fs = std::filesystem;
+using namespace steps;
 
 namespace {
 
@@ -25,27 +28,11 @@ constexpr const char* RecordHeader = "olm-jurnal";
 // version does not prove itself whole.
 constexpr const char* RecordEnd = "sfarsit ";
 
-fs::path directoryOf(const fs::path& p) {
-    fs::path parent = p.parent_path();
-    return parent.empty() ? fs::path(".") : parent;
-}
-
-bool present(const fs::path& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 std::string checksum(std::string_view bytes) {
     return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                     QCryptographicHash::Sha256)
         .toHex()
         .toStdString();
-}
-
-// A call on `file` that failed with `err`.
-FileError failure(int err, const fs::path& file, const char* action) {
-    return FileError(errorNumberFromErrno(err), file.string(),
-                     std::string(action) + " " + file.string() + ": " + std::strerror(err));
 }
 
 struct Rename {
@@ -139,9 +126,77 @@ std::optional<std::vector<Rename>> readRecord() {
     return renames;
 }
 
-bool emptyDirectory(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(fs::symlink_status(p, ec)) && fs::is_empty(p, ec) && !ec;
+// What stands in a rename's scratch place, as a commit leaves it.
+enum class Left {
+    Gone,           // renamed already, or never made
+    File,           // a file's new content
+    Directory,      // a directory the commit makes, filled
+    EmptyDirectory, // the directory of a move that was not made
+};
+
+// What each rename of a whole record finds on disk, judged before anything
+// is renamed or removed: the record's names must lead where a commit leaves
+// them. The directory of each line is the working directory or a real one
+// in it, never a link that would lead outside. A scratch still there is a
+// plain file, or a scratch directory for a directory the commit makes: one
+// that other lines write files in (never empty: they are written before the
+// record), or the new directory of a move, a record's only line (empty when
+// the move was not made); such a directory never goes over anything. Throws
+// DamagedRecordError for anything else.
+std::vector<Left> leftOnDisk(const std::vector<Rename>& renames) {
+    std::set<fs::path> filled; // scratch directories that files are written in
+    for (const auto& r : renames) {
+        filled.insert(r.scratch.parent_path());
+    }
+    const DamagedRecordError damaged(PathFileAccessError, CommitRecord,
+                                     std::string(CommitRecord) + " names what no commit leaves");
+    std::vector<Left> left;
+    for (const auto& r : renames) {
+        struct stat st;
+        const fs::path directory = r.scratch.parent_path();
+        if (!directory.empty() && ::lstat(directory.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                throw damaged;
+            }
+            left.push_back(Left::Gone); // a scratch directory put in place since
+            continue;
+        }
+        if (!directory.empty() && !S_ISDIR(st.st_mode)) {
+            throw damaged;
+        }
+        if (::lstat(r.scratch.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                throw damaged;
+            }
+            left.push_back(Left::Gone);
+            continue;
+        }
+        const bool madeDirectory = filled.count(r.scratch) > 0 || renames.size() == 1;
+        if (S_ISREG(st.st_mode) && filled.count(r.scratch) == 0) {
+            left.push_back(Left::File);
+        } else if (S_ISDIR(st.st_mode) && madeDirectory && !entryExists(r.target)) {
+            std::error_code ec;
+            const bool empty = fs::is_empty(r.scratch, ec);
+            if (ec || (empty && filled.count(r.scratch) > 0)) {
+                throw damaged;
+            }
+            left.push_back(empty ? Left::EmptyDirectory : Left::Directory);
+        } else {
+            throw damaged;
+        }
+    }
+    return left;
+}
+
+// A target as the clerk knows it: one in a directory that the commit makes
+// is named in that directory, not in the hidden scratch directory.
+fs::path shownTarget(const fs::path& target, const std::vector<Rename>& renames) {
+    for (const auto& r : renames) {
+        if (r.scratch == target.parent_path()) {
+            return r.target / target.filename();
+        }
+    }
+    return target;
 }
 
 // Renames what a commit record names; the scratch files already renamed are
@@ -152,14 +207,17 @@ int completeRecord() {
     if (!renames) {
         return 0;
     }
+    const std::vector<Left> left = leftOnDisk(*renames);
     std::set<fs::path> directories;
+    std::set<fs::path> notWhole; // directories a file could not take its place in
     std::optional<FileError> error;
     int done = 0;
-    for (const auto& [scratch, target] : *renames) {
-        if (!present(scratch)) {
-            continue;
+    for (std::size_t i = 0; i < renames->size(); ++i) {
+        const auto& [scratch, target] = (*renames)[i];
+        if (left[i] == Left::Gone || notWhole.count(scratch) > 0) {
+            continue; // a directory half filled stays a scratch directory: the record still names its files
         }
-        if (emptyDirectory(scratch)) {
+        if (left[i] == Left::EmptyDirectory) {
             // A directory the commit was to fill by a move that was not
             // made: no folder is left empty.
             ::rmdir(scratch.c_str());
@@ -167,8 +225,9 @@ int completeRecord() {
         }
         if (::rename(scratch.c_str(), target.c_str()) != 0) {
             const int err = errno;
+            notWhole.insert(target.parent_path());
             if (!error) {
-                error = failure(err, target, "replace");
+                error = errnoError(err, shownTarget(target, *renames), "replace");
             }
             continue;
         }
@@ -188,16 +247,8 @@ int completeRecord() {
 
 // A new scratch directory beside the directory `target` will be.
 fs::path makeScratchDirectory(const fs::path& target) {
-    for (int attempt = 0;; ++attempt) {
-        const fs::path scratch = scratchBeside(target);
-        if (::mkdir(scratch.c_str(), 0777) == 0) {
-            return scratch;
-        }
-        const int err = errno;
-        if (err != EEXIST || attempt >= 100) {
-            throw failure(err, target, "create");
-        }
-    }
+    return makeScratch(target, target,
+                       [](const fs::path& scratch) { return ::mkdir(scratch.c_str(), 0777) == 0 ? 0 : errno; });
 }
 
 // Writes the commit record naming these renames, atomically, and syncs it.
@@ -222,7 +273,7 @@ void moveIntoNewDirectory(const std::string& name, const std::string& directory)
     completeRecord();
     const fs::path from = resolve(name).lexically_normal();
     const fs::path target = resolve(directory).lexically_normal();
-    if (present(target)) {
+    if (entryExists(target)) {
         throw FileError(PathFileAccessError, target.string(), "already there: " + target.string());
     }
     const fs::path scratch = makeScratchDirectory(target);
@@ -239,14 +290,14 @@ void moveIntoNewDirectory(const std::string& name, const std::string& directory)
         const int err = errno;
         ::rmdir(scratch.c_str());
         remove(CommitRecord);
-        throw failure(err, from, "move");
+        throw errnoError(err, from, "move");
     }
     syncDirectory(scratch);
     syncDirectory(".");
     // A failure now leaves the record, which the next commit or start completes.
     if (::rename(scratch.c_str(), target.c_str()) != 0) {
         const int err = errno;
-        throw failure(err, target, "create");
+        throw errnoError(err, target, "create");
     }
     syncDirectory(".");
     remove(CommitRecord);
@@ -438,11 +489,13 @@ void Transaction::commitAll() {
     for (auto& w : writers_) {
         w->keepScratch_ = true;
     }
+    std::set<fs::path> notWhole; // directories a file could not take its place in
     for (auto& w : writers_) {
         try {
             w->renameIntoPlace();
             synced.insert(directoryOf(w->target_));
         } catch (const FileError& e) {
+            notWhole.insert(w->target_.parent_path());
             if (!error) {
                 error = e;
             }
@@ -452,10 +505,15 @@ void Transaction::commitAll() {
         syncDirectory(d);
     }
     for (const auto& d : directories_) {
+        // Put in place half filled, it would hide the scratch files that the
+        // record still names where no later start looks for them.
+        if (notWhole.count(d.scratch) > 0) {
+            continue;
+        }
         if (::rename(d.scratch.c_str(), d.target.c_str()) != 0) {
             const int err = errno;
             if (!error) {
-                error = failure(err, d.target, "create");
+                error = errnoError(err, d.target, "create");
             }
             continue;
         }

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_steps.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -17,6 +19,7 @@
 namespace olm::platform::files {
 
 namespace fs = std::filesystem;
+using namespace steps;
 
 namespace {
 
@@ -37,26 +40,12 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-fs::path directoryOf(const fs::path& p) {
-    fs::path parent = p.parent_path();
-    return parent.empty() ? fs::path(".") : parent;
-}
-
 [[noreturn]] void throwNumber(int number, const fs::path& file, const std::string& what) {
     throw FileError(number, file.string(), what + ": " + file.string());
 }
 
 [[noreturn]] void throwErrno(int err, const fs::path& file, const std::string& action) {
-    throw FileError(errorNumberFromErrno(err), file.string(),
-                    action + " " + file.string() + ": " + std::strerror(err));
-}
-
-// Creating a file fails with ENOENT only when its directory is missing.
-[[noreturn]] void throwCreateError(int err, const fs::path& file) {
-    if (err == ENOENT) {
-        throwNumber(PathNotFound, file, "directory not found");
-    }
-    throwErrno(err, file, "create");
+    throw errnoError(err, file, action);
 }
 
 struct Fd {
@@ -128,11 +117,6 @@ std::optional<std::string> findIgnoringCase(const fs::path& dir, const std::stri
     return found;
 }
 
-bool entryExists(const fs::path& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 bool statOf(const fs::path& p, struct stat& st) { return ::stat(p.c_str(), &st) == 0; }
 
 bool isRegularEntry(const fs::path& dir, const dirent* e) {
@@ -171,6 +155,32 @@ void forEachFile(const fs::path& dir, F f) {
 }
 
 } // namespace
+
+namespace steps {
+
+fs::path directoryOf(const fs::path& p) {
+    fs::path parent = p.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+bool entryExists(const fs::path& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+FileError errnoError(int err, const fs::path& file, const std::string& action) {
+    return FileError(errorNumberFromErrno(err), file.string(), action + " " + file.string() + ": " + std::strerror(err));
+}
+
+// Creating a file fails with ENOENT only when its directory is missing.
+FileError createError(int err, const fs::path& file) {
+    if (err == ENOENT) {
+        return FileError(PathNotFound, file.string(), "directory not found: " + file.string());
+    }
+    return errnoError(err, file, "create");
+}
+
+} // namespace steps
 
 void syncDirectory(const fs::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -440,7 +450,7 @@ void appendLines(const std::string& name, const std::vector<std::string>& lines)
     const fs::path path = resolve(name);
     Fd f(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (f.fd < 0) {
-        throwCreateError(errno, path);
+        throw createError(errno, path);
     }
     std::string buffer;
     // A last line written without its end by another program must not take
@@ -627,7 +637,7 @@ void makeDirectory(const std::string& name) {
         if (errno == EEXIST && statOf(path, st) && S_ISDIR(st.st_mode)) {
             return;
         }
-        throwCreateError(errno, path);
+        throw createError(errno, path);
     }
 }
 
@@ -748,20 +758,11 @@ AtomicWriter::AtomicWriter(const std::string& name, std::filesystem::path shown)
     if (targetExists && S_ISDIR(st.st_mode)) {
         throwNumber(PathFileAccessError, shown_, "not a file");
     }
-    for (int attempt = 0;; ++attempt) {
-        scratch_ = scratchBeside(target_);
+    scratch_ = makeScratch(target_, shown_, [this](const fs::path& scratch) {
         // 0666 under the umask, as any new file; mkstemp would make it 0600.
-        fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            break;
-        }
-        const int err = errno;
-        if (err == EEXIST && attempt < 100) {
-            continue;
-        }
-        scratch_.clear();
-        throwCreateError(err, shown_);
-    }
+        fd_ = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd_ >= 0 ? 0 : errno;
+    });
     if (targetExists && S_ISREG(st.st_mode)) {
         ::fchmod(fd_, st.st_mode & 07777); // the rewritten file keeps its permissions
     }

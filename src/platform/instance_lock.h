@@ -1,11 +1,11 @@
 #pragma once
 
-// One running instance per working directory: a lock file in the directory.
+// One running instance per working directory: a lock that the kernel holds on
+// the file ".olm.lock" for as long as the program runs. The file is never
+// deleted, so no lock is ever left stale: a run that ends, or is killed,
+// releases it with its process.
 
-#include <memory>
 #include <string>
-
-class QLockFile;
 
 namespace olm::platform {
 
@@ -22,17 +22,23 @@ public:
         std::string host;  // HeldElsewhere: the other computer
         long long pid = 0; // HeldElsewhere: its process
         int error = 0;     // Failed: the program's error number (61 disk full, 70, 75...)
+        bool notAFile = false; // Failed: something else than a file stands in the lock file's place
     };
 
     InstanceLock();
     ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Takes the lock of the current directory. A lock left by a process of
-    // this computer that is gone is taken over.
+    // Takes the lock of the current directory.
     Outcome tryAcquire();
     // True when the lock was taken.
     bool acquire() { return tryAcquire().state == State::Acquired; }
-    // Removes the lock of an instance on another computer and takes it.
+    // Takes the lock that an instance on another computer holds, when that
+    // instance is gone: where the file system keeps the kernel's locks (a
+    // local disk, most network shares) the lock is free as soon as that
+    // instance ends, so it is asked for again; where it does not, the other
+    // computer's name is written over.
     Outcome takeOver();
     // Gives the lock up (also done on destruction).
     void release();
@@ -41,9 +47,13 @@ public:
     static std::string directory();
 
 private:
-    Outcome outcomeOfFailure();
+    Outcome failed(int err, bool notAFile = false);
+    // Writes this process and computer into the lock file.
+    bool writeOwner();
 
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
+    bool held_ = false;
+    bool kernelLock_ = true; // false: the file system takes no kernel lock
 };
 
 } // namespace olm::platform

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -176,7 +177,9 @@ ValoareCamp ValoareDinDbf(FelColoana fel, char tip, const std::string& brut, boo
             return {"", "valoare cu mai mult de 15 cifre semnificative \"" + brut + "\""};
         }
         const double valoare = ValoareText(brut);
-        if (valoare == 0 && cifre > 0) {
+        // Too small for a double's full precision ("1e-310") is as far out
+        // as too small for any double: its digits would be made up.
+        if (!std::isnormal(valoare) && cifre > 0) {
             return {"", "valoare in afara domeniului numeric \"" + brut + "\""};
         }
         return {faraExponent(TextNumar(valoare)), ""};
@@ -193,14 +196,25 @@ ValoareCamp ValoareDinDbf(FelColoana fel, char tip, const std::string& brut, boo
     if (nul) {
         return {};
     }
-    if (fel != FelColoana::Text && brut.find_first_of(",#") != std::string::npos) {
+    if (fel == FelColoana::Text) {
+        return {faraSeparatori(brut), ""};
+    }
+    // Written bare into the record line, a control byte would cut the line
+    // (CR, LF), or stay in a code or a date that no check reads right.
+    if (const auto control = std::find_if(brut.begin(), brut.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x20 || b == 0x7F;
+        });
+        control != brut.end()) {
+        return {"", "valoare cu octetul de control " + std::to_string(static_cast<unsigned char>(*control)) +
+                        ", care ar strica linia inregistrarii"};
+    }
+    if (brut.find_first_of(",#") != std::string::npos) {
         // Written without "#" marks, the value would split its field in two
         // and shift every field after it.
-        std::string aratat = brut;
-        faraRupturiDeRand(aratat);
-        return {"", "valoare cu virgula sau \"#\" (\"" + aratat + "\"), care ar desparti campurile inregistrarii"};
+        return {"", "valoare cu virgula sau \"#\" (\"" + brut + "\"), care ar desparti campurile inregistrarii"};
     }
-    return {faraSeparatori(brut), ""};
+    return {brut, ""};
 }
 
 std::vector<std::string> CitesteTabelDbf(const TabelDbf& t, const std::string& fisier,

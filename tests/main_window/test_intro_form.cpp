@@ -182,7 +182,7 @@ TEST_F(IntroForm, EndedFromOutsideNoWindowAsksAndTheExitStepsRun) {
     EXPECT_EQ(std::count(RefusingForm::answers.begin(), RefusingForm::answers.end(), true), 0);
     EXPECT_EQ(readBytes("FF1_2002.txt"), "this year\r\n");
     EXPECT_EQ(readBytes("FF1.txt"), "last year\r\n");
-    EXPECT_FALSE(std::filesystem::exists(".olm.lock"));
+    EXPECT_TRUE(olm::platform::InstanceLock().acquire());
     EXPECT_TRUE(fakeDialogs().messages.empty());
     RefusingForm::refuse = false;
     RefusingForm::unload();

@@ -1,6 +1,7 @@
 // The program itself, ended as a log-out or a shutdown ends it: the exit
 // steps run, the yearly copies are written and the lock is released.
 
+#include "platform/instance_lock.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
 
@@ -73,7 +74,7 @@ TEST(Signals, SigtermAndSighupRunTheExitStepsAndReleaseTheLock) {
         ASSERT_TRUE(waitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
 
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (r.refuzat ? 1 : 0)) << status;
-        EXPECT_FALSE(std::filesystem::exists(".olm.lock"));
+        EXPECT_TRUE(olm::platform::InstanceLock().acquire());
         if (!r.refuzat) {
             EXPECT_EQ(readBytes("FF1_2002.txt"), "this year\r\n");
             EXPECT_EQ(readBytes("FF1.txt"), "last year\r\n");

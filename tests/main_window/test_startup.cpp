@@ -116,18 +116,35 @@ TEST_F(Startup, OnlyAMissingFiscalYearStopsTheStart) {
     }
 }
 
-TEST_F(Startup, ASecondInstanceOnTheSameDirectoryStopsBeforeAnyFile) {
+// A start that cannot hold the lock touches no file: a second instance on
+// the same directory ends silently; anything but a file in the lock file's
+// place is told, and a link there is never followed.
+TEST_F(Startup, AStartWithoutTheLockStopsBeforeAnyFile) {
     writeBytes("Cuantum.txt", kCuantum);
     writeBytes("Impozitar.txt", kImpozitar);
-    olm::platform::InstanceLock first;
-    ASSERT_TRUE(first.acquire());
-    olm::platform::InstanceLock second;
+    const struct {
+        const char* name;
+        void (*make)(); // none: another instance holds the lock
+    } rows[] = {
+        {"another instance", nullptr},
+        {"a directory", [] { std::filesystem::create_directory(".olm.lock"); }},
+        {"a link to a file of the directory", [] { std::filesystem::create_symlink("Cuantum.txt", ".olm.lock"); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(".olm.lock");
+        olm::platform::InstanceLock first, second;
+        ASSERT_TRUE(row.make ? (row.make(), true) : first.acquire());
 
-    auto r = olm::PornesteLucrul(second);
+        auto r = olm::PornesteLucrul(second);
 
-    EXPECT_EQ(r.stare, olm::StarePornire::AltaInstanta);
-    EXPECT_EQ(olm::AnFiscal, 0);
-    EXPECT_FALSE(std::filesystem::exists("FF1.txt"));
+        EXPECT_EQ(r.stare, row.make ? olm::StarePornire::Oprit : olm::StarePornire::AltaInstanta);
+        EXPECT_EQ(r.mesaj.find(" nu se poate crea fisierul de blocare (in locul lui se afla un director sau o legatura).") !=
+                      std::string::npos, row.make != nullptr);
+        EXPECT_EQ(olm::AnFiscal, 0);
+        EXPECT_FALSE(std::filesystem::exists("FF1.txt"));
+        EXPECT_EQ(readBytes("Cuantum.txt"), kCuantum);
+    }
 }
 
 } // namespace
@@ -136,26 +153,31 @@ namespace {
 
 using olm::testing::fakeDialogs;
 
-TEST_F(Startup, AnotherComputersLockIsNamedAndTakenOverOnlyWhenTheClerkSaysSo) {
+// The lock is the kernel's: another computer's program holds it for as long
+// as it runs (what it leaves when it ends holds nothing), and its name in the
+// lock file is only for the question.
+TEST_F(Startup, AnotherComputersLockIsNamedAndNeverTakenWhileItsProgramRuns) {
     writeBytes("Cuantum.txt", kCuantum);
     writeBytes("Impozitar.txt", kImpozitar);
+    olm::platform::InstanceLock other;
+    ASSERT_TRUE(other.acquire());
+    writeBytes(".olm.lock", "4242\nolm\nalt-calculator\n");
     for (bool takeOver : {false, true}) {
         SCOPED_TRACE(takeOver);
-        writeBytes(".olm.lock", "4242\nolm\nalt-calculator\n");
         fakeDialogs().answer(takeOver ? olm::platform::Answer::Yes : olm::platform::Answer::No);
         olm::platform::InstanceLock lock;
 
         const auto r = olm::PornesteLucrul(lock);
 
-        EXPECT_EQ(r.stare, takeOver ? olm::StarePornire::Pornit : olm::StarePornire::AltaInstanta);
+        EXPECT_EQ(r.stare, olm::StarePornire::AltaInstanta);
         EXPECT_NE(fakeDialogs().texts().back().find("Directorul de lucru " + olm::testing::workDir() +
                                                     " este folosit de programul pornit pe calculatorul "
                                                     "alt-calculator (procesul 4242)"),
                   std::string::npos);
         // Enter answers No: the other computer's program may be running still.
         EXPECT_EQ(fakeDialogs().messages.back().buttons, olm::platform::Buttons::YesNoDefaultNo);
-        EXPECT_EQ(std::filesystem::exists("FF1.txt"), takeOver);
-        EXPECT_EQ(readBytes(".olm.lock").find("alt-calculator") == std::string::npos, takeOver);
+        EXPECT_FALSE(std::filesystem::exists("FF1.txt"));
+        EXPECT_EQ(readBytes(".olm.lock"), "4242\nolm\nalt-calculator\n");
     }
 }
 
@@ -179,19 +201,24 @@ TEST_F(Startup, InterruptedWritesAreFinishedBeforeTheFilesAreRead) {
     EXPECT_EQ(olm::testing::entries("J19"), std::vector<std::string>{});
 }
 
-// Every entry below the working directory and what it holds, the lock aside.
+// Every entry below the test's directory and what it holds, the lock of its
+// working directory "w" aside.
 std::map<std::string, std::string> tree() {
     std::map<std::string, std::string> t;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator("..")) {
         t[e.path()] = e.is_directory() ? "<dir>" : readBytes(e.path());
     }
-    t.erase("./.olm.lock");
+    t.erase("../w/.olm.lock");
     return t;
 }
 
-// A record that is not whole, or whose rename fails, leaves every file and
-// scratch file as it was: which scratch file goes where is not known.
+// A record that is not whole, or whose names on disk are not what a commit
+// leaves, or whose rename fails, leaves every file and scratch file as it
+// was, here and outside: which scratch file goes where is not known.
 TEST_F(Startup, AnInterruptedWriteThatCannotBeFinishedStopsTheStartNamingOnlyDataFiles) {
+    namespace fs = std::filesystem;
+    fs::create_directory("w");
+    fs::current_path("w"); // "..": still the test's own directory
     const auto record = olm::platform::files::commitRecordText; // whole, but the rows name what no commit writes
     const std::string whole = record({{".olm-tmp-0123456789", "FF1_2002.txt"}});
     const struct {
@@ -205,25 +232,44 @@ TEST_F(Startup, AnInterruptedWriteThatCannotBeFinishedStopsTheStartNamingOnlyDat
         {"the record without its end line", whole.substr(0, whole.find("sfarsit"))},
         {"an end line without a checksum, as earlier versions wrote", whole.substr(0, whole.find("sfarsit")) + "sfarsit\r\n"},
         {"a target changed into another file", std::string(whole).replace(whole.find("FF1"), 3, "FF2")},
-        {"a line ended by LF alone", record({{".olm-tmp-0123456789", "FF1_2002.txt\nFF2_2002.txt"}})},
+        {"a line ended by LF alone", record({{".olm-tmp-0123456789", "FF1_2002.txt\n.olm-tmp-abcdefghij\tFF2_2002.txt"}})},
         {"no rename", record({})},
-        {"a target outside the working directory", record({{".olm-tmp-0123456789", "../FF1_2002.txt"}})},
+        {"a target outside the working directory", record({{"../.olm-tmp-0123456789", "../FF1_2002.txt"}})},
         {"a control byte in a target", record({{".olm-tmp-0123456789", "FF1_2002.txt\x01"}})},
         {"a scratch name of another form", record({{".olm-tmp-0123", "FF1_2002.txt"}})},
         {"a scratch file beside another directory", record({{".olm-tmp-0123456789", "J20/FF1_2002.txt"}})},
         {"a target named twice",
          record({{".olm-tmp-0123456789", "FF1_2002.txt"}, {".olm-tmp-abcdefghij", "FF1_2002.txt"}})},
+        {"a directory that is a link to a folder outside", record({{"L/.olm-tmp-zzzzzzzzzz", "L/victim.txt"}})},
+        {"a scratch file replaced by an empty directory",
+         record({{".olm-tmp-0123456789", "FF1_2002.txt"}, {".olm-tmp-emptydir00", "FF1.txt"}})},
+        {"a scratch file replaced by a directory with content",
+         record({{".olm-tmp-0123456789", "FF1_2002.txt"}, {".olm-tmp-fulldir000", "FF2_2002.txt"}})},
+        {"a scratch file replaced by a link", record({{".olm-tmp-link000000", "FF1_2002.txt"}})},
+        {"a new directory over a file", record({{".olm-tmp-fulldir000", "FF2_2002.txt"}})},
         {"a rename that fails", record({{"J20/.olm-tmp-abcdefghij", "J20/FF1_2002.txt"}}),
          "scrierea intrerupta a fisierului J20/FF1_2002.txt nu poate fi terminata (eroare "},
+        {"a rename that fails in a directory the commit makes",
+         record({{".olm-tmp-newdir0000/.olm-tmp-abcdefghij", ".olm-tmp-newdir0000/FF1_2002.txt"},
+                 {".olm-tmp-newdir0000", "J22"}}),
+         "scrierea intrerupta a fisierului J22/FF1_2002.txt nu poate fi terminata (eroare "},
     };
-    writeBytes("FF1_2002.txt", "saved before the crash\r\n");
-    writeBytes(".olm-tmp-0123456789", "saved by the crashed commit\r\n");
-    std::filesystem::create_directories("J20/FF1_2002.txt/in-the-way");
-    writeBytes("J20/.olm-tmp-abcdefghij", "half a backup copy");
+    for (const char* d : {"../outside", ".olm-tmp-fulldir000", ".olm-tmp-newdir0000/FF1_2002.txt/in-the-way",
+                          "J20/FF1_2002.txt/in-the-way", ".olm-tmp-emptydir00"}) {
+        fs::create_directories(d);
+    }
+    for (const char* f : {"FF1_2002.txt", "../FF1_2002.txt", "FF1.txt", "FF2_2002.txt", "../outside/victim.txt",
+                          ".olm-tmp-0123456789", "../.olm-tmp-0123456789", "../outside/.olm-tmp-zzzzzzzzzz",
+                          ".olm-tmp-fulldir000/FF2_2002.txt", ".olm-tmp-newdir0000/.olm-tmp-abcdefghij",
+                          "J20/.olm-tmp-abcdefghij"}) {
+        writeBytes(f, std::string("the content of ") + f);
+    }
+    fs::create_directory_symlink("../outside", "L");
+    fs::create_symlink("../outside/victim.txt", ".olm-tmp-link000000");
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        std::filesystem::remove_all(".olm-jurnal");
-        r.record == "<dir>" ? (void)std::filesystem::create_directory(".olm-jurnal") : writeBytes(".olm-jurnal", r.record);
+        fs::remove_all(".olm-jurnal");
+        r.record == "<dir>" ? (void)fs::create_directory(".olm-jurnal") : writeBytes(".olm-jurnal", r.record);
         const auto before = tree();
         olm::platform::InstanceLock lock;
 
@@ -234,6 +280,7 @@ TEST_F(Startup, AnInterruptedWriteThatCannotBeFinishedStopsTheStartNamingOnlyDat
         EXPECT_EQ(started.mesaj.find(".olm"), std::string::npos) << started.mesaj;
         EXPECT_EQ(tree(), before);
     }
+    fs::current_path(olm::testing::workDir());
 }
 
 } // namespace

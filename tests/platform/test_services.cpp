@@ -35,6 +35,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -278,8 +280,13 @@ TEST(Clock, ASignalToEndCutsARealWaitShort) {
 // --- Instance lock -------------------------------------------------------------------
 
 TEST(InstanceLock, ASecondInstanceFailsWhileTheFirstHoldsTheLock) {
+    // A start that made the lock file before the first locked it is living:
+    // the file is never made anew under it, so it then finds the lock held.
+    const int early = ::open(".olm.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     auto first = std::make_unique<InstanceLock>();
     ASSERT_TRUE(first->acquire());
+    EXPECT_NE(::flock(early, LOCK_EX | LOCK_NB), 0);
+    ::close(early);
     InstanceLock second;
     EXPECT_FALSE(second.acquire());
 
@@ -290,30 +297,37 @@ TEST(InstanceLock, ASecondInstanceFailsWhileTheFirstHoldsTheLock) {
     old.actime = old.modtime = std::time(nullptr) - 3600;
     ASSERT_EQ(::utime(lockFile.c_str(), &old), 0);
     EXPECT_FALSE(second.acquire());
-    writeBytes(".olm.lock.rmlock", ""); // nor does the mark of a removal killed halfway let it in
-    EXPECT_FALSE(second.acquire());
 
     first.reset();
     EXPECT_TRUE(second.acquire());
 }
 
-TEST(InstanceLock, TheLockOfADeadInstanceIsTakenOver) {
-    for (const bool removalMark : {false, true}) { // what a removal of the lock killed halfway leaves
+// Whatever a run that ended, or was killed, left behind holds nothing.
+TEST(InstanceLock, WhatAnEndedRunLeftNeverStopsAStart) {
+    // Marks an earlier version's removal of a lock, killed halfway, left.
+    writeBytes(".olm.lock.rmlock", "1\nolm\nhost\n");
+    writeBytes(".olm.lock.rmlock.rmlock", "");
+    const struct {
+        const char* name;
+        bool (*take)(); // in a process that then dies
+    } rows[] = {
+        {"a run killed holding the lock", [] { return (new InstanceLock)->acquire(); }},
+        {"an earlier version's lock", [] { return (new QLockFile(QStringLiteral(".olm.lock")))->tryLock(0); }},
+        {"a lock file with no owner written in it", [] { return writeBytes(".olm.lock", ""), true; }},
+        {"another computer's run that ended", [] { return writeBytes(".olm.lock", "4242\nolm\nalt-calculator\n"), true; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(".olm.lock");
         const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
-            // Takes the lock and dies without releasing it.
-            QLockFile lock(QStringLiteral(".olm.lock"));
-            ::_exit(lock.tryLock(0) ? 0 : 1);
+            ::_exit(row.take() ? 0 : 1); // and dies holding what it took
         }
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_TRUE(fs::exists(".olm.lock"));
-        if (removalMark) {
-            writeBytes(".olm.lock.rmlock", "");
-        }
-        EXPECT_TRUE(InstanceLock().acquire()) << removalMark;
+        ASSERT_TRUE(::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        InstanceLock lock;
+        EXPECT_TRUE(lock.acquire());
+        EXPECT_NE(readBytes(".olm.lock").find(std::to_string(::getpid()) + "\nolm\n"), std::string::npos);
     }
 }
 

@@ -124,6 +124,7 @@ TEST(Transfer, ValuesOfEachKindOfColumn) {
         {FelColoana::Numar, 'N', "1.000000000000001", false, "", cifre},
         {FelColoana::Numar, 'N', "1e400", false, "", domeniu},
         {FelColoana::Numar, 'N', "-1e-400", false, "", domeniu},
+        {FelColoana::Numar, 'N', "1e-310", false, "", domeniu}, // only a subnormal double holds it
         {FelColoana::Data, 'D', "20020301", false, "01/03/2002"},
         {FelColoana::Data, 'D', "00000000", true, ""},
         {FelColoana::Data, 'D', "2002AB01", false, "", "data gresita"},
@@ -131,6 +132,9 @@ TEST(Transfer, ValuesOfEachKindOfColumn) {
         // Written without "#" marks, a code or a date would split its field.
         {FelColoana::Cod, 'C', "0123,4", false, "", "valoare cu virgula sau \"#\" (\"0123,4\")"},
         {FelColoana::Data, 'C', "1#3.2002", false, "", "valoare cu virgula sau \"#\""},
+        {FelColoana::Cod, 'C', "84\n587", false, "", "valoare cu octetul de control 10,"},
+        {FelColoana::Data, 'C', "1.3.2002\x7f", false, "", "valoare cu octetul de control 127,"},
+        {FelColoana::Cod, 'C', "*", false, "*"},
         {FelColoana::Text, 'C', "A,B", false, "A,B"},
     };
     for (const Caz& c : cazuri) {
