@@ -20,5 +20,10 @@ for f in "$here"/data/*; do
     cp "$f" "$workdir/$name"
   fi
 done
+# The hand-in's diskette folder, when no other is named: without it the first
+# hand-in would only say that no diskette is in the drive.
+if [ -z "${OLM_DRIVE_A:-}" ] && ! ls "$workdir" | grep -qix -- "discheta"; then
+  mkdir "$workdir/discheta"
+fi
 cd "$workdir"
 exec "$here/build/olm"

@@ -7,10 +7,10 @@ namespace olm::platform {
 FileError::FileError(int number, const std::string& file, const std::string& what)
     : std::runtime_error(what), number_(number), file_(file) {}
 
-LinkedNamesError::LinkedNamesError(const std::string& file, const std::string& other, bool link)
+LinkedNamesError::LinkedNamesError(const std::string& file, const std::string& other, bool link, bool directory)
     : FileError(PathFileAccessError, file,
                 link ? file + " is a link to " + other : file + " and " + other + " are one file"),
-      other_(other), link_(link) {}
+      other_(other), link_(link), directory_(directory) {}
 
 int errorNumberFromErrno(int err) {
     switch (err) {

@@ -39,13 +39,16 @@ private:
 // or for a link what it points to.
 class LinkedNamesError : public FileError {
 public:
-    LinkedNamesError(const std::string& file, const std::string& other, bool link);
+    LinkedNamesError(const std::string& file, const std::string& other, bool link, bool directory = false);
     const std::string& other() const { return other_; }
     bool link() const { return link_; }
+    // A link in the place of the directory that files were to be written in.
+    bool directory() const { return directory_; }
 
 private:
     std::string other_;
     bool link_;
+    bool directory_;
 };
 
 // Maps an errno value to the program's error number.

@@ -78,11 +78,47 @@ std::optional<Rename> renameIn(std::string_view line) {
     return Rename{std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))};
 }
 
-// The renames a commit record names; nothing when there is none. Only a
-// record that proves itself whole is read: a plain file whose end line
-// carries the checksum of all before it, its header, and at least one rename,
-// each line ended by CR LF and each rename of the form a commit writes, no
-// target twice. Throws DamagedRecordError for any other.
+// The renames a commit record's bytes name. Only a record that proves itself
+// whole is read: its end line carries the checksum of all before it, its
+// header, and at least one rename, each line ended by CR LF and each rename
+// of the form a commit writes, no target twice. Throws DamagedRecordError
+// for any other.
+std::vector<Rename> renamesIn(std::string_view bytes) {
+    const DamagedRecordError unproven(DeviceIoError, CommitRecord, std::string(CommitRecord) + " is not whole");
+    if (bytes.size() < 3 || !bytes.ends_with("\r\n")) {
+        throw unproven;
+    }
+    const std::size_t last = bytes.rfind('\n', bytes.size() - 3);
+    const std::string_view body = last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+    if (bytes.substr(body.size(), bytes.size() - 2 - body.size()) != RecordEnd + checksum(body)) {
+        throw unproven;
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t begin = 0; begin < body.size();) {
+        const std::size_t end = body.find('\n', begin);
+        if (end == begin || body[end - 1] != '\r') {
+            throw unproven;
+        }
+        lines.push_back(body.substr(begin, end - 1 - begin));
+        begin = end + 1;
+    }
+    if (lines.size() < 2 || lines.front() != RecordHeader) {
+        throw unproven;
+    }
+    std::vector<Rename> renames;
+    std::set<fs::path> targets;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto r = renameIn(lines[i]);
+        if (!r || !targets.insert(r->target).second) {
+            throw unproven;
+        }
+        renames.push_back(*r);
+    }
+    return renames;
+}
+
+// The renames the commit record on disk names; nothing when there is none.
+// A record that is no plain file is damage, as one that is not whole.
 std::optional<std::vector<Rename>> readRecord() {
     struct stat st;
     if (::lstat(CommitRecord, &st) != 0) {
@@ -92,38 +128,7 @@ std::optional<std::vector<Rename>> readRecord() {
         throw DamagedRecordError(PathFileAccessError, CommitRecord, std::string(CommitRecord) + " is no plain file");
     }
     const MappedFile file(CommitRecord);
-    const std::string_view bytes = file.bytes();
-    const DamagedRecordError notWhole(DeviceIoError, CommitRecord, std::string(CommitRecord) + " is not whole");
-    if (bytes.size() < 3 || !bytes.ends_with("\r\n")) {
-        throw notWhole;
-    }
-    const std::size_t last = bytes.rfind('\n', bytes.size() - 3);
-    const std::string_view body = last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
-    if (bytes.substr(body.size(), bytes.size() - 2 - body.size()) != RecordEnd + checksum(body)) {
-        throw notWhole;
-    }
-    std::vector<std::string_view> lines;
-    for (std::size_t begin = 0; begin < body.size();) {
-        const std::size_t end = body.find('\n', begin);
-        if (end == begin || body[end - 1] != '\r') {
-            throw notWhole;
-        }
-        lines.push_back(body.substr(begin, end - 1 - begin));
-        begin = end + 1;
-    }
-    if (lines.size() < 2 || lines.front() != RecordHeader) {
-        throw notWhole;
-    }
-    std::vector<Rename> renames;
-    std::set<fs::path> targets;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto r = renameIn(lines[i]);
-        if (!r || !targets.insert(r->target).second) {
-            throw notWhole;
-        }
-        renames.push_back(*r);
-    }
-    return renames;
+    return renamesIn(file.bytes());
 }
 
 // What stands in a rename's scratch place, as a commit leaves it.
@@ -138,11 +143,12 @@ enum class Left {
 // is renamed or removed: the record's names must lead where a commit leaves
 // them. The directory of each line is the working directory or a real one
 // in it, never a link that would lead outside. A scratch still there is a
-// plain file, or a scratch directory for a directory the commit makes: one
-// that other lines write files in (never empty: they are written before the
-// record), or the new directory of a move, a record's only line (empty when
-// the move was not made); such a directory never goes over anything. Throws
-// DamagedRecordError for anything else.
+// plain file whose target is no directory, or a scratch directory for a
+// directory the commit makes: one that other lines write files in (never
+// empty: they are written before the record), or the new directory of a
+// move, a record's only line (empty when the move was not made); such a
+// directory never goes over anything. Throws DamagedRecordError for
+// anything else.
 std::vector<Left> leftOnDisk(const std::vector<Rename>& renames) {
     std::set<fs::path> filled; // scratch directories that files are written in
     for (const auto& r : renames) {
@@ -173,6 +179,12 @@ std::vector<Left> leftOnDisk(const std::vector<Rename>& renames) {
         }
         const bool madeDirectory = filled.count(r.scratch) > 0 || renames.size() == 1;
         if (S_ISREG(st.st_mode) && filled.count(r.scratch) == 0) {
+            // Renamed over a directory it would fail, after the lines
+            // before it were done: the record would then stay half done.
+            struct stat target;
+            if (::lstat(r.target.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+                throw damaged;
+            }
             left.push_back(Left::File);
         } else if (S_ISDIR(st.st_mode) && madeDirectory && !entryExists(r.target)) {
             std::error_code ec;
@@ -209,12 +221,12 @@ int completeRecord() {
     }
     const std::vector<Left> left = leftOnDisk(*renames);
     std::set<fs::path> directories;
-    std::set<fs::path> notWhole; // directories a file could not take its place in
+    std::set<fs::path> halfFilled; // directories a file could not take its place in
     std::optional<FileError> error;
     int done = 0;
     for (std::size_t i = 0; i < renames->size(); ++i) {
         const auto& [scratch, target] = (*renames)[i];
-        if (left[i] == Left::Gone || notWhole.count(scratch) > 0) {
+        if (left[i] == Left::Gone || halfFilled.count(scratch) > 0) {
             continue; // a directory half filled stays a scratch directory: the record still names its files
         }
         if (left[i] == Left::EmptyDirectory) {
@@ -225,7 +237,7 @@ int completeRecord() {
         }
         if (::rename(scratch.c_str(), target.c_str()) != 0) {
             const int err = errno;
-            notWhole.insert(target.parent_path());
+            halfFilled.insert(target.parent_path());
             if (!error) {
                 error = errnoError(err, shownTarget(target, *renames), "replace");
             }
@@ -245,6 +257,28 @@ int completeRecord() {
     return done;
 }
 
+// A directory a commit writes in is the working directory or a real
+// directory of it. A link there (to a folder on a stick) is refused before
+// anything is written through it: the start never follows a link, so a
+// kill would leave a record that it refuses and scratch files where no
+// start looks for them.
+void refuseLinkedDirectory(const fs::path& directory) {
+    struct stat st;
+    if (!directory.empty() && ::lstat(directory.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        throw LinkedNamesError(directory.string(), linkTarget(directory.string()), true, true);
+    }
+}
+
+// A name a commit may write a file under: one that its record can name as
+// the start reads it back, in a directory that is no link.
+void checkNameable(const fs::path& target) {
+    const fs::path named = target.lexically_normal(); // as the record writes it
+    if (!placeIn(named.string())) {
+        throw FileError(BadFileName, target.string(), "not a name of the working directory: " + target.string());
+    }
+    refuseLinkedDirectory(named.parent_path());
+}
+
 // A new scratch directory beside the directory `target` will be.
 fs::path makeScratchDirectory(const fs::path& target) {
     return makeScratch(target, target,
@@ -252,9 +286,13 @@ fs::path makeScratchDirectory(const fs::path& target) {
 }
 
 // Writes the commit record naming these renames, atomically, and syncs it.
+// The start judges it by the same rules first: a record that the start
+// would refuse is never written, and nothing is renamed.
 void writeRecord(const std::vector<std::pair<fs::path, fs::path>>& renames) {
+    const std::string text = commitRecordText(renames);
+    leftOnDisk(renamesIn(text));
     AtomicWriter record(CommitRecord);
-    record.write(commitRecordText(renames));
+    record.write(text);
     record.commit();
 }
 
@@ -362,6 +400,8 @@ void Transaction::uses(const std::string& name) {
 
 void Transaction::makeDirectory(const std::string& name) {
     const fs::path target = resolve(name).lexically_normal();
+    checkNameable(target);
+    refuseLinkedDirectory(target);
     if (directoryExists(target.string())) {
         return;
     }
@@ -427,6 +467,7 @@ decltype(auto) Transaction::toldOfShownName(F step) {
 AtomicWriter& Transaction::write(const std::string& name) {
     return toldOfShownName([&]() -> AtomicWriter& {
         const fs::path target = placed(name);
+        checkNameable(target);
         uses(target.string());
         std::unique_ptr<AtomicWriter> writer(new AtomicWriter(target.string(), resolve(name).lexically_normal()));
         for (const auto& w : writers_) {
@@ -489,13 +530,13 @@ void Transaction::commitAll() {
     for (auto& w : writers_) {
         w->keepScratch_ = true;
     }
-    std::set<fs::path> notWhole; // directories a file could not take its place in
+    std::set<fs::path> halfFilled; // directories a file could not take its place in
     for (auto& w : writers_) {
         try {
             w->renameIntoPlace();
             synced.insert(directoryOf(w->target_));
         } catch (const FileError& e) {
-            notWhole.insert(w->target_.parent_path());
+            halfFilled.insert(w->target_.parent_path());
             if (!error) {
                 error = e;
             }
@@ -507,7 +548,7 @@ void Transaction::commitAll() {
     for (const auto& d : directories_) {
         // Put in place half filled, it would hide the scratch files that the
         // record still names where no later start looks for them.
-        if (notWhole.count(d.scratch) > 0) {
+        if (halfFilled.count(d.scratch) > 0) {
             continue;
         }
         if (::rename(d.scratch.c_str(), d.target.c_str()) != 0) {

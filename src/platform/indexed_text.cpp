@@ -1,6 +1,7 @@
 #include "platform/indexed_text.h"
 
 #include "platform/file_error.h"
+#include "platform/file_steps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,8 +69,7 @@ IndexedText::IndexedText(const std::filesystem::path& path) {
             marks_.push_back(0);
             return;
         }
-        const int err = errno;
-        throw FileError(errorNumberFromErrno(err), path.string(), "open " + path.string() + ": " + std::strerror(err));
+        throw files::steps::errnoError(errno, path, "open");
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -96,7 +96,15 @@ bool SalvareDate() {
         salvare.copiaza(salvare.adauga(sub + "/" + copieAnuala(p)), p.lucru);
     }
     if (!salvare.finalizeaza()) {
-        return refuz(cauzaEsec(*salvare.esec()));
+        const EsecGrup& e = *salvare.esec();
+        if (e.laInlocuire) {
+            // Some files of the subdirectory were replaced already; the next
+            // start replaces the others.
+            platform::showMessage("Salvarea nu a fost efectuata pentru : " + descriereEroare(e.fisier, e.numar) + ".",
+                                  "", Icon::Exclamation);
+            return false;
+        }
+        return refuz(cauzaEsec(e));
     }
 
     bool golite = false;

@@ -18,9 +18,11 @@ std::string subdirectorSalvare(const std::string& cod);
 // is replaced wholly or not at all, also across a crash. A missing working
 // file is saved as an empty one; a damaged one is not saved at all
 // (VerificaFisiereLucru). When the copy fails the clerk is told why, the
-// working files are kept and nothing is reported as done; so it is when the
-// employer's code is not digits (at most 13), which the restore could never
-// ask for. Otherwise the clerk is asked whether to empty the working files
+// working files are kept and nothing is reported as done (a failure while
+// the files were being replaced is told of the file: the next start
+// replaces the rest); so it is when the subdirectory is a link, which is
+// never written through, and when the employer's code is not digits (at
+// most 13), which the restore could never ask for. Otherwise the clerk is asked whether to empty the working files
 // (and the employer's form); they are emptied together with their yearly
 // copies, all or none. A "Repfisc.txt" that cannot be read is reported and
 // nothing is saved. Returns true when the working files were emptied (a

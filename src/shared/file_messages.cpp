@@ -21,7 +21,8 @@ std::string faraPunct(std::string nume) {
 
 std::string mesajNumeLegate(const platform::LinkedNamesError& e) {
     if (e.link()) {
-        return "Fisierul " + faraPunct(e.file()) + " este o legatura catre " + e.other() + ".";
+        return std::string(e.directory() ? "Subdirectorul " : "Fisierul ") + faraPunct(e.file()) +
+               " este o legatura catre " + e.other() + ".";
     }
     return "Fisierele " + faraPunct(e.file()) + " si " + faraPunct(e.other()) + " sunt unul si acelasi fisier.";
 }

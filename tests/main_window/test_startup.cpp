@@ -221,6 +221,7 @@ TEST_F(Startup, AnInterruptedWriteThatCannotBeFinishedStopsTheStartNamingOnlyDat
     fs::current_path("w"); // "..": still the test's own directory
     const auto record = olm::platform::files::commitRecordText; // whole, but the rows name what no commit writes
     const std::string whole = record({{".olm-tmp-0123456789", "FF1_2002.txt"}});
+    const std::string tooLong(300, 'x'); // no file can be renamed to it
     const struct {
         const char* name;
         std::string record; // "<dir>": a directory
@@ -247,15 +248,17 @@ TEST_F(Startup, AnInterruptedWriteThatCannotBeFinishedStopsTheStartNamingOnlyDat
          record({{".olm-tmp-0123456789", "FF1_2002.txt"}, {".olm-tmp-fulldir000", "FF2_2002.txt"}})},
         {"a scratch file replaced by a link", record({{".olm-tmp-link000000", "FF1_2002.txt"}})},
         {"a new directory over a file", record({{".olm-tmp-fulldir000", "FF2_2002.txt"}})},
-        {"a rename that fails", record({{"J20/.olm-tmp-abcdefghij", "J20/FF1_2002.txt"}}),
-         "scrierea intrerupta a fisierului J20/FF1_2002.txt nu poate fi terminata (eroare "},
+        {"a file over a directory, after a line that could be done",
+         record({{".olm-tmp-0123456789", "FF1_2002.txt"}, {"J20/.olm-tmp-abcdefghij", "J20/FF1_2002.txt"}})},
+        {"a rename that fails", record({{"J20/.olm-tmp-abcdefghij", "J20/" + tooLong}}),
+         "scrierea intrerupta a fisierului J20/" + tooLong + " nu poate fi terminata (eroare "},
         {"a rename that fails in a directory the commit makes",
-         record({{".olm-tmp-newdir0000/.olm-tmp-abcdefghij", ".olm-tmp-newdir0000/FF1_2002.txt"},
+         record({{".olm-tmp-newdir0000/.olm-tmp-abcdefghij", ".olm-tmp-newdir0000/" + tooLong},
                  {".olm-tmp-newdir0000", "J22"}}),
-         "scrierea intrerupta a fisierului J22/FF1_2002.txt nu poate fi terminata (eroare "},
+         "scrierea intrerupta a fisierului J22/" + tooLong + " nu poate fi terminata (eroare "},
     };
-    for (const char* d : {"../outside", ".olm-tmp-fulldir000", ".olm-tmp-newdir0000/FF1_2002.txt/in-the-way",
-                          "J20/FF1_2002.txt/in-the-way", ".olm-tmp-emptydir00"}) {
+    for (const char* d : {"../outside", ".olm-tmp-fulldir000", "J20/FF1_2002.txt/in-the-way", ".olm-tmp-emptydir00",
+                          ".olm-tmp-newdir0000"}) {
         fs::create_directories(d);
     }
     for (const char* f : {"FF1_2002.txt", "../FF1_2002.txt", "FF1.txt", "FF2_2002.txt", "../outside/victim.txt",

@@ -58,7 +58,8 @@ void oldFiles() {
 
 TEST(FileTransaction, EveryFileIsReplacedOrNone) {
     for (const Row& row : {Row{"committed", 0, "new 1\r\n", "new 2\r\n"}, Row{"dropped", 1, "old 1", "old 2"},
-                           Row{"a target in the way", 2, "old 1", ""}}) {
+                           Row{"a target in the way", 2, "old 1", ""},
+                           Row{"the subdirectory made a link before the commit", 3, "old 1", "old 2"}}) {
         SCOPED_TRACE(row.name);
         oldFiles();
         {
@@ -73,6 +74,11 @@ TEST(FileTransaction, EveryFileIsReplacedOrNone) {
             }
             if (row.state == 0) {
                 t.commit();
+            }
+            if (row.state == 3) { // a record naming it would be refused by the next start
+                fs::rename("J19", "J19-stick"), fs::create_directory_symlink("J19-stick", "J19");
+                EXPECT_THROW(t.commit(), olm::platform::FileError);
+                fs::remove("J19"), fs::rename("J19-stick", "J19");
             }
         }
         expectOnly(row.first, row.second);

@@ -126,16 +126,39 @@ TEST_F(Backup, NothingToSaveWhenTheEmployerLineIsBlank) {
 }
 
 TEST_F(Backup, AFailedCopyIsReportedAndTheWorkingFilesStay) {
-    setLucru(RepA, "A");
-    // Something in the way of one of the copies.
-    fs::create_directories("J19/FF2_2002.txt");
-    EXPECT_FALSE(SalvareDate()); // no question is asked: the fake would fail the test
-    ASSERT_EQ(mesaje().size(), 1u);
-    EXPECT_EQ(mesaje()[0].text, "Salvarea nu a fost efectuata, subdirectorul " + cale("J19") +
-                                    " a ramas neschimbat. Nu au putut fi copiate : J19/FF2_2002.txt (eroare 75).");
-    EXPECT_EQ(mesaje()[0].icon, Icon::Exclamation);
-    EXPECT_EQ(files::readLines("FF2.txt"), (Linii{"ff2 A"}));
-    EXPECT_EQ(testing::entries("J19"), Linii{"FF2_2002.txt"}); // no copy made beside the one that failed
+    const std::string neschimbat = "Salvarea nu a fost efectuata, subdirectorul " + cale("J19") + " a ramas neschimbat. ";
+    const struct {
+        const char* nume;
+        void (*pune)(); // what stands in the way
+        bool laInlocuire; // the copy of FF2.txt then cannot take its place
+        std::string mesaj;
+        std::size_t inJ19; // entries in the subdirectory, or in the folder it links to
+    } randuri[] = {
+        {"something in the way of one of the copies", [] { fs::create_directories("J19/FF2_2002.txt"); }, false,
+         neschimbat + "Nu au putut fi copiate : J19/FF2_2002.txt (eroare 75).", 1},
+        // Nothing is written through the link, which no start would follow.
+        {"the subdirectory a link to a folder on a stick",
+         [] { fs::create_directory("stick"), fs::create_directory_symlink("stick", "J19"); }, false,
+         neschimbat + "Subdirectorul J19 este o legatura catre stick.", 0},
+        // The next start replaces the files not replaced yet.
+        {"a copy that cannot take its place after others did",
+         [] { fs::create_directory("J19"), files::writeLines("J19/FF2_2002.txt", {"vechi"}); }, true,
+         "Salvarea nu a fost efectuata pentru : J19/FF2_2002.txt (eroare 57).", 5}, // the four and a scratch
+    };
+    for (const auto& r : randuri) {
+        SCOPED_TRACE(r.nume);
+        fs::remove_all("J19");
+        fs::remove_all("stick");
+        fs::remove(".olm-jurnal");
+        setLucru(RepA, "A");
+        r.pune();
+        const auto inlocuire = testing::FailingWriter::atRename(r.laInlocuire ? "J19/FF2_2002.txt" : "");
+        EXPECT_FALSE(SalvareDate()); // no question is asked: the fake would fail the test
+        EXPECT_EQ(mesaje().back().text, r.mesaj);
+        EXPECT_EQ(mesaje().back().icon, Icon::Exclamation);
+        EXPECT_EQ(files::readLines("FF2.txt"), (Linii{"ff2 A"}));
+        EXPECT_EQ(testing::entries("J19").size(), r.inJ19);
+    }
 }
 
 // A full disk is told of the file being saved, never of a scratch name or of
