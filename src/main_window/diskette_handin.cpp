@@ -24,15 +24,29 @@ constexpr double AsteptareEroare = 20; // seconds before an error message
 constexpr const char* TitluIntrebare = "  ";
 constexpr const char* TitluMesaj = " ";
 
+// Why the folder named as the diskette is not emptied, told with its name:
+// "Discheta defecta" would send the clerk looking for a fault in the disk.
+std::string motivRefuz(const drive::ProtectedFolderError& e) {
+    const char* motiv = e.why() == drive::Protected::WorkingDirectory        ? "este directorul de lucru"
+                        : e.why() == drive::Protected::HoldsWorkingDirectory ? "contine directorul de lucru"
+                                                                             : "este directorul personal";
+    return "Directorul " + e.file() + " indicat ca discheta (OLM_DRIVE_A) " + motiv +
+           "; el nu este golit. Salvarea nu a fost efectuata.";
+}
+
 // Runs one step of the hand-in. On "no diskette" the clerk may put one in and
 // retry the same step, or give up; any other error ends the command. Returns
 // false when the command must end.
 bool pas(const std::function<void()>& fa) {
     for (;;) {
         int numar = 0;
+        std::string refuz;
         try {
             fa();
             return true;
+        } catch (const drive::ProtectedFolderError& e) {
+            numar = e.number();
+            refuz = motivRefuz(e);
         } catch (const platform::FileError& e) {
             numar = e.number();
         }
@@ -49,7 +63,8 @@ bool pas(const std::function<void()>& fa) {
             }
             return false;
         case platform::BadFileName:
-            platform::showMessage(eroare + ". Discheta defecta.", TitluIntrebare, Icon::Exclamation);
+            platform::showMessage(eroare + ". " + (refuz.empty() ? "Discheta defecta." : refuz), TitluIntrebare,
+                                  Icon::Exclamation);
             return false;
         case platform::DiskFull:
             platform::showMessage(eroare + ". Discheta plina. ", TitluIntrebare, Icon::Exclamation);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -50,14 +51,37 @@ bool sameDirectory(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, ec) && !ec;
 }
 
+// Whether the directory is the working directory or one that holds it,
+// compared as files on disk (device and inode), so "..", a path through a
+// link and a link to one of them are all caught.
+std::optional<Protected> holdsWork(const fs::path& p) {
+    std::error_code ec;
+    fs::path up = fs::current_path(ec); // without links, as the system keeps it
+    if (ec) {
+        return sameDirectory(p, "/") ? std::optional(Protected::HoldsWorkingDirectory) : std::nullopt;
+    }
+    for (bool work = true;; work = false) {
+        if (sameDirectory(p, up)) {
+            return work ? Protected::WorkingDirectory : Protected::HoldsWorkingDirectory;
+        }
+        if (up == up.parent_path()) {
+            return std::nullopt; // "/" seen
+        }
+        up = up.parent_path();
+    }
+}
+
 // The directories the layer never empties, whatever the drive is set to.
 void refuseProtected(const fs::path& p) {
-    bool refused = sameDirectory(p, fs::current_path()) || sameDirectory(p, "/");
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        refused = refused || sameDirectory(p, home);
+    std::optional<Protected> why = holdsWork(p);
+    const char* home = std::getenv("HOME");
+    if (!why && home != nullptr && *home != '\0' && sameDirectory(p, home)) {
+        why = Protected::Home;
     }
-    if (refused) {
-        fail(BadFileName, p, "the drive names a directory that is never emptied");
+    if (why) {
+        std::error_code ec;
+        const fs::path onDisk = fs::canonical(p, ec);
+        throw ProtectedFolderError(ec ? p.string() : onDisk.string(), *why);
     }
 }
 
@@ -95,6 +119,9 @@ std::string fileOnDrive(const std::string& nameOnDrive) {
 }
 
 } // namespace
+
+ProtectedFolderError::ProtectedFolderError(const std::string& folder, Protected why)
+    : FileError(BadFileName, folder, "the drive names a directory that is never emptied: " + folder), why_(why) {}
 
 std::string directory() {
     const char* configured = std::getenv("OLM_DRIVE_A");

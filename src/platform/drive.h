@@ -11,14 +11,34 @@
 //   75  the diskette is write-protected (read-only) or a file on it cannot be
 //       reached; 57 the medium fails (I/O error)
 //   52  the drive's name is not a directory (a file, an empty name), or it
-//       names the working directory, the home directory or "/", which the
-//       layer never empties
+//       names a directory the layer never empties (ProtectedFolderError)
 //   53  a file to copy onto it is missing
+
+#include "platform/file_error.h"
 
 #include <string>
 #include <vector>
 
 namespace olm::platform::drive {
+
+// Why a directory is never emptied as the drive: emptying it would take the
+// working files with it, or the clerk's own.
+enum class Protected {
+    WorkingDirectory,      // the working directory itself
+    HoldsWorkingDirectory, // a directory the working directory is inside ("..", "/")
+    Home,                  // the home directory
+};
+
+// A 52 of emptyRoot for a drive that names such a directory, by any name (a
+// link included). file() is the directory as it stands on disk.
+class ProtectedFolderError : public FileError {
+public:
+    ProtectedFolderError(const std::string& folder, Protected why);
+    Protected why() const { return why_; }
+
+private:
+    Protected why_;
+};
 
 // The drive's directory as configured (not checked).
 std::string directory();
@@ -28,8 +48,9 @@ std::string directory();
 void checkReady();
 
 // Deletes every file in the drive's root (not the subdirectories), and the
-// scratch files that a copy cut short left there. Refuses, with 52, a drive
-// that is the working directory, the home directory or "/".
+// scratch files that a copy cut short left there. Refuses, with a
+// ProtectedFolderError, a drive that is the working directory, any directory
+// that holds it, or the home directory.
 void emptyRoot();
 
 // Copies a file of the working directory onto the drive under a name. The

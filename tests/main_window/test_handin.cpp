@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <sys/resource.h>
@@ -185,19 +186,39 @@ TEST_F(Handin, TheDriveIsTheDirectoryOfTheEnvironmentVariable) {
     EXPECT_EQ(platform::drive::pathOf("ff1_2002.TXT"), (altundeva / "FF1_2002.txt").string());
 }
 
+// Whatever names it ("..", a path, a link), a folder whose emptying would
+// take the working files or the clerk's own is refused, named and told why.
 TEST_F(Handin, TheWorkingAndHomeDirectoriesAreNeverEmptied) {
-    fs::create_directories("acasa");
-    files::writeLines("acasa/personal.txt", {"nu se sterge"});
-    home_.seteaza((fs::current_path() / "acasa").string());
-    for (const std::string& unitate : {std::string("."), (fs::current_path() / "acasa").string(),
-                                       (fs::current_path() / "acasa" / ".." / ".").string()}) {
+    const fs::path sus = fs::current_path(), lucru = sus / "a" / "b" / "lucru";
+    for (const fs::path& d : {lucru, sus / "acasa"}) {
+        fs::create_directories(d);
+    }
+    fs::create_directory_symlink(sus / "a", lucru / "leg");
+    for (const fs::path& d : {sus, sus / "a", sus / "a" / "b", lucru, sus / "acasa"}) {
+        files::writeLines((d / "pastrat.txt").string(), {"nu se sterge"});
+    }
+    home_.seteaza((sus / "acasa").string());
+    fs::current_path(lucru);
+    const std::string contine = "contine directorul de lucru";
+    for (const auto& [unitate, director, motiv] : {
+             std::tuple<std::string, fs::path, std::string>{".", lucru, "este directorul de lucru"},
+             {(sus / "acasa" / ".." / "a" / "b" / "lucru" / ".").string(), lucru, "este directorul de lucru"},
+             {"..", sus / "a" / "b", contine},
+             {"../../..", sus, contine},
+             {"leg", sus / "a", contine},
+             {(sus / "acasa").string(), sus / "acasa", "este directorul personal"}}) {
+        SCOPED_TRACE(unitate);
         drive_.seteaza(unitate);
         fakeDialogs().answer(Answer::Yes);
-        EXPECT_EQ(PredareDischeta(), RezultatPredare::Intrerupta) << unitate;
-        EXPECT_EQ(fakeDialogs().messages.back().text, "Eroare 52. Discheta defecta.");
+        EXPECT_EQ(PredareDischeta(), RezultatPredare::Intrerupta);
+        EXPECT_EQ(fakeDialogs().messages.back().text, "Eroare 52. Directorul " + director.string() +
+                  " indicat ca discheta (OLM_DRIVE_A) " + motiv + "; el nu este golit. Salvarea nu a fost efectuata.");
+        for (const fs::path& d : {sus, sus / "a", sus / "a" / "b", lucru, sus / "acasa"}) {
+            EXPECT_TRUE(fs::exists(d / "pastrat.txt")) << d;
+        }
+        EXPECT_TRUE(fs::exists(sus / "FF1.txt"));
     }
-    EXPECT_TRUE(files::exists("acasa/personal.txt"));
-    EXPECT_EQ(files::readLines("FF1.txt"), (Linii{"fisa 1"}));
+    fs::current_path(sus);
 }
 
 // A log-out during a wait ends the command there, as "Anuleaza" would: no
