@@ -86,6 +86,30 @@ std::string faraSeparatori(const std::string& s) {
     return r;
 }
 
+bool octetDeControl(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+// A refused value as it stands in the table, between quotes, for its line of
+// "ferr.txt": a control byte as \xHH, so a TAB or an ESC does not hide in the
+// line, a CR or LF does not cut it, and "12<CR>3" is not read as 123; a
+// backslash of the value doubled, so that \xHH is never its own text. Every
+// other byte, "#" and a code page's letters included, is quoted as it is.
+std::string citat(const std::string& brut) {
+    constexpr char Hexa[] = "0123456789ABCDEF";
+    std::string r = "\"";
+    for (char c : brut) {
+        if (octetDeControl(c)) {
+            const auto b = static_cast<unsigned char>(c);
+            r += {'\\', 'x', Hexa[b >> 4], Hexa[b & 0xF]};
+        } else {
+            r += c == '\\' ? "\\\\" : std::string(1, c);
+        }
+    }
+    return r + '"';
+}
+
 std::string numeTip(char tip) {
     if (std::isprint(static_cast<unsigned char>(tip))) {
         return std::string(1, tip);
@@ -160,7 +184,7 @@ ValoareCamp ValoareDinDbf(FelColoana fel, char tip, const std::string& brut, boo
         // cannot be told apart.
         if (!brut.empty() && brut[0] == '*') {
             if (fel == FelColoana::Numar) {
-                return {"", "valoare nula sau prea mare pentru latimea coloanei (\"" + brut + "\")"};
+                return {"", "valoare nula sau prea mare pentru latimea coloanei (" + citat(brut) + ")"};
             }
             return {};
         }
@@ -168,19 +192,19 @@ ValoareCamp ValoareDinDbf(FelColoana fel, char tip, const std::string& brut, boo
             return {};
         }
         if (!esteNumar(brut)) {
-            return {"", "valoare nenumerica \"" + faraSeparatori(brut) + "\""};
+            return {"", "valoare nenumerica " + citat(brut)};
         }
         // Taken only when the number text gives it back whole: never
         // rounded to 15 digits, never read as 0.
         const int cifre = cifreSemnificative(brut);
         if (cifre > 15) {
-            return {"", "valoare cu mai mult de 15 cifre semnificative \"" + brut + "\""};
+            return {"", "valoare cu mai mult de 15 cifre semnificative " + citat(brut)};
         }
         const double valoare = ValoareText(brut);
         // Too small for a double's full precision ("1e-310") is as far out
         // as too small for any double: its digits would be made up.
         if (!std::isnormal(valoare) && cifre > 0) {
-            return {"", "valoare in afara domeniului numeric \"" + brut + "\""};
+            return {"", "valoare in afara domeniului numeric " + citat(brut)};
         }
         return {faraExponent(TextNumar(valoare)), ""};
     }
@@ -189,7 +213,7 @@ ValoareCamp ValoareDinDbf(FelColoana fel, char tip, const std::string& brut, boo
             return {};
         }
         if (brut.size() != 8 || !cifre(brut, 0, 8)) {
-            return {"", "data gresita \"" + faraSeparatori(brut) + "\""};
+            return {"", "data gresita " + citat(brut)};
         }
         return {brut.substr(6, 2) + "/" + brut.substr(4, 2) + "/" + brut.substr(0, 4), ""};
     }
@@ -201,18 +225,14 @@ ValoareCamp ValoareDinDbf(FelColoana fel, char tip, const std::string& brut, boo
     }
     // Written bare into the record line, a control byte would cut the line
     // (CR, LF), or stay in a code or a date that no check reads right.
-    if (const auto control = std::find_if(brut.begin(), brut.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return b < 0x20 || b == 0x7F;
-        });
-        control != brut.end()) {
+    if (const auto control = std::find_if(brut.begin(), brut.end(), octetDeControl); control != brut.end()) {
         return {"", "valoare cu octetul de control " + std::to_string(static_cast<unsigned char>(*control)) +
                         ", care ar strica linia inregistrarii"};
     }
     if (brut.find_first_of(",#") != std::string::npos) {
         // Written without "#" marks, the value would split its field in two
         // and shift every field after it.
-        return {"", "valoare cu virgula sau \"#\" (\"" + brut + "\"), care ar desparti campurile inregistrarii"};
+        return {"", "valoare cu virgula sau \"#\" (" + citat(brut) + "), care ar desparti campurile inregistrarii"};
     }
     return {brut, ""};
 }

@@ -22,7 +22,8 @@ namespace olm::transfer {
 // more than 15 significant digits or one that a double cannot hold whole
 // (1e400, 1e-310), and a code or a date held in a C column with a "," or "#"
 // or a control byte in it: its field is written without "#" marks, and
-// either would split it or cut the line.
+// either would split it or cut the line. An error quotes the value as it
+// stands, each control byte written \xHH and a backslash \\.
 struct ValoareCamp {
     std::string text;
     std::string eroare; // not empty: why the value cannot be taken

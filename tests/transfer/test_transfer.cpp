@@ -125,6 +125,12 @@ TEST(Transfer, ValuesOfEachKindOfColumn) {
         {FelColoana::Numar, 'N', "1e400", false, "", domeniu},
         {FelColoana::Numar, 'N', "-1e-400", false, "", domeniu},
         {FelColoana::Numar, 'N', "1e-310", false, "", domeniu}, // only a subnormal double holds it
+        {FelColoana::Numar, 'N', "1e-308", false, "", domeniu},
+        {FelColoana::Numar, 'N', "1e-307", false, "0." + std::string(306, '0') + "1"},
+        // Quoted as it stands: a control byte escaped, a backslash doubled.
+        {FelColoana::Numar, 'N', "\x1B" "1\xE2\\", false, "", "valoare nenumerica \"\\x1B1\xE2\\\\\""},
+        {FelColoana::Numar, 'N', "12#3", false, "", "valoare nenumerica \"12#3\""},
+        {FelColoana::Numar, 'N', "12\r3", false, "", "valoare nenumerica \"12\\x0D3\""},
         {FelColoana::Data, 'D', "20020301", false, "01/03/2002"},
         {FelColoana::Data, 'D', "00000000", true, ""},
         {FelColoana::Data, 'D', "2002AB01", false, "", "data gresita"},
@@ -134,6 +140,7 @@ TEST(Transfer, ValuesOfEachKindOfColumn) {
         {FelColoana::Data, 'C', "1#3.2002", false, "", "valoare cu virgula sau \"#\""},
         {FelColoana::Cod, 'C', "84\n587", false, "", "valoare cu octetul de control 10,"},
         {FelColoana::Data, 'C', "1.3.2002\x7f", false, "", "valoare cu octetul de control 127,"},
+        {FelColoana::Cod, 'C', "AB\xE2", false, "AB\xE2"}, // a code page's letter is no control byte
         {FelColoana::Cod, 'C', "*", false, "*"},
         {FelColoana::Text, 'C', "A,B", false, "A,B"},
     };
