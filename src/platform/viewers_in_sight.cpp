@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -81,16 +82,25 @@ void raiseViewers(const QWidget* dialog) {
     }
 }
 
-// Raised each time the window manager activates the dialog, and once more a
-// moment later.
-class RaiseOnActivation : public QObject {
+void placeClearOfViewers(QWidget& dialog, const QWidget* owner);
+
+// Placed as it is shown; raised each time the window manager activates the
+// dialog, and once more a moment later.
+class DialogInSight : public QObject {
 public:
-    using QObject::QObject;
+    DialogInSight(QWidget& dialog, const QWidget* owner) : QObject(&dialog), owner_(owner) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* dialog = static_cast<QWidget*>(watched);
+        // Placed at the size it opens at, its own: the print dialog fills in
+        // its printer's name only as it is shown, so a size asked for before
+        // (or set then) is too narrow for it.
+        if (e->type() == QEvent::Show && !placed_) {
+            placed_ = true;
+            placeClearOfViewers(*dialog, owner_);
+        }
         if (e->type() == QEvent::WindowActivate) {
-            auto* dialog = static_cast<QWidget*>(watched);
             raiseViewers(dialog);
             // A viewer just shown asks for the activation when it appears,
             // perhaps after the dialog: the dialog keeps it, and the window
@@ -105,6 +115,10 @@ protected:
         }
         return false;
     }
+
+private:
+    QPointer<const QWidget> owner_;
+    bool placed_ = false;
 };
 
 // Where Qt puts a dialog, centred over the window that asked, unless it would
@@ -117,7 +131,6 @@ void placeClearOfViewers(QWidget& dialog, const QWidget* owner) {
     }
     constexpr int Gap = 12; // the dialog's own frame, not known before it is shown
     const QRect room = screen->availableGeometry();
-    dialog.adjustSize();
     QRect r(QPoint(0, 0), dialog.size().grownBy(QMargins(0, 0, Gap, Gap)));
     r.moveCenter(owner != nullptr ? owner->frameGeometry().center() : room.center());
     QRect covered;
@@ -161,8 +174,7 @@ QWidget* askingWindow() {
 }
 
 ViewersInSight::ViewersInSight(QWidget& dialog, const QWidget* owner) {
-    placeClearOfViewers(dialog, owner);
-    dialog.installEventFilter(new RaiseOnActivation(&dialog));
+    dialog.installEventFilter(new DialogInSight(dialog, owner));
 }
 
 ViewersInSight::~ViewersInSight() { raiseViewers(nullptr); }

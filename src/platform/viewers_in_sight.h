@@ -21,7 +21,8 @@ void viewerShown(QWidget& viewer);
 // active before it.
 QWidget* askingWindow();
 
-// Made before the dialog is shown: places it and watches its activation.
+// Made before the dialog is shown: places it as it is shown, at its own
+// size, and watches its activation.
 // Gone once the dialog has closed: the viewers come back in front.
 class ViewersInSight {
 public:
