@@ -28,6 +28,27 @@ std::string motiv(int eroare) {
     }
 }
 
+// What stands in the lock file's place and keeps it from being the lock.
+std::string inLocul(Lock::InPlace ce) {
+    switch (ce) {
+    case Lock::InPlace::Directory:
+        return "in locul fisierului .olm.lock se afla un director";
+    case Lock::InPlace::Link:
+        return "in locul fisierului .olm.lock se afla o legatura";
+    case Lock::InPlace::SpecialFile:
+        return "in locul fisierului .olm.lock se afla un fisier special";
+    case Lock::InPlace::FileNotOpenable:
+        return "fisierul .olm.lock nu poate fi deschis de acest utilizator";
+    case Lock::InPlace::FileNotWritable:
+        return "fisierul .olm.lock nu poate fi scris de acest utilizator";
+    case Lock::InPlace::FileWithSecondName:
+        return "fisierul .olm.lock are si un alt nume pe disc";
+    case Lock::InPlace::Nothing:
+        break;
+    }
+    return "";
+}
+
 // Takes the lock, or says why the program must end (nothing when another
 // instance of this computer holds it, or the clerk leaves the other
 // computer's lock alone).
@@ -56,8 +77,7 @@ std::optional<RezultatPornire> blocheaza(Lock& lock) {
     return RezultatPornire{StarePornire::Oprit,
                            "Programul nu poate porni: in directorul de lucru " + Lock::directory() +
                                " nu se poate crea fisierul de blocare (" +
-                               (o.notAFile ? std::string("in locul lui se afla un director sau o legatura")
-                                           : motiv(o.error)) +
+                               (o.inPlace != Lock::InPlace::Nothing ? inLocul(o.inPlace) : motiv(o.error)) +
                                ")."};
 }
 

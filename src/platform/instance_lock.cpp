@@ -78,6 +78,18 @@ bool processAlive(long long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
+InstanceLock::InPlace inPlaceOf(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) {
+        return InstanceLock::InPlace::Directory;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return InstanceLock::InPlace::Link;
+    }
+    return S_ISREG(st.st_mode) ? InstanceLock::InPlace::Nothing : InstanceLock::InPlace::SpecialFile;
+}
+
+bool refusedByRights(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
 } // namespace
 
 InstanceLock::InstanceLock() = default;
@@ -86,12 +98,12 @@ InstanceLock::~InstanceLock() { release(); }
 
 std::string InstanceLock::directory() { return QDir::currentPath().toStdString(); }
 
-InstanceLock::Outcome InstanceLock::failed(int err, bool notAFile) {
+InstanceLock::Outcome InstanceLock::failed(int err, InPlace inPlace) {
     release();
     Outcome o;
     o.state = State::Failed;
-    o.notAFile = notAFile;
-    o.error = notAFile ? PathFileAccessError : writeError();
+    o.inPlace = inPlace;
+    o.error = inPlace != InPlace::Nothing ? PathFileAccessError : writeError();
     if (o.error == 0) {
         o.error = err != 0 ? errorNumberFromErrno(err) : PathFileAccessError;
     }
@@ -104,33 +116,74 @@ bool InstanceLock::writeOwner() {
            ::pwrite(fd_, owner.data(), owner.size(), 0) == static_cast<ssize_t>(owner.size());
 }
 
+std::optional<InstanceLock::Outcome> InstanceLock::open() {
+    // A FIFO, a socket or a device in its place is told, never opened: a
+    // device may act on being opened.
+    struct stat st;
+    if (::lstat(LockFile, &st) == 0 && inPlaceOf(st) != InPlace::Nothing) {
+        return failed(0, inPlaceOf(st));
+    }
+    // Never followed: a link in the lock file's place would make the lock,
+    // and the owner written into it, land outside the working directory.
+    fd_ = ::open(LockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    const int err = errno;
+    ownerNotWritten_ = InPlace::Nothing;
+    if (fd_ < 0 && refusedByRights(err)) {
+        // Another account's lock file (0644 by the usual umask): the kernel's
+        // lock needs no more than reading, and it keeps out that account's
+        // starts as well as this one's.
+        fd_ = ::open(LockFile, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        ownerNotWritten_ = InPlace::FileNotWritable;
+    }
+    if (fd_ < 0) {
+        // What took the lock file's place since it was looked at, or a file
+        // this account may not open.
+        InPlace found = InPlace::Nothing;
+        if (::lstat(LockFile, &st) == 0) {
+            found = S_ISREG(st.st_mode) && refusedByRights(err) ? InPlace::FileNotOpenable : inPlaceOf(st);
+        }
+        return failed(err, found);
+    }
+    if (::fstat(fd_, &st) != 0) {
+        return failed(errno);
+    }
+    if (inPlaceOf(st) != InPlace::Nothing) {
+        return failed(0, inPlaceOf(st));
+    }
+    // A second name makes the lock file another file too (a data file
+    // linked to it, or a backup made by hard links, which gives the running
+    // program's lock file a name in the backup): its bytes are not ours.
+    if (st.st_nlink > 1 && ownerNotWritten_ == InPlace::Nothing) {
+        ownerNotWritten_ = InPlace::FileWithSecondName;
+    }
+    return std::nullopt;
+}
+
 InstanceLock::Outcome InstanceLock::tryAcquire() {
     if (held_) {
         return {};
     }
     release();
-    // Never followed: a link in the lock file's place would make the lock,
-    // and the owner written into it, land outside the working directory.
-    fd_ = ::open(LockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd_ < 0) {
-        const int err = errno;
-        return failed(err, err == ELOOP || err == EISDIR || err == ENXIO);
-    }
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        return failed(errno, true);
+    if (auto refused = open()) {
+        return *refused;
     }
     int locked;
     while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     const int err = locked == 0 ? 0 : errno;
-    kernelLock_ = locked == 0 || err == EWOULDBLOCK;
-    const Owner owner = ownerIn(fd_);
+    kernelLocksWork_ = locked == 0 || err == EWOULDBLOCK;
     // Without the kernel's locks (some network shares) the file says alone
-    // who holds the directory: a process of this computer that is gone holds
-    // nothing.
-    if (locked == 0 || (!kernelLock_ && (owner.host.empty() || (owner.host == thisHost() && !processAlive(owner.pid))))) {
-        if (!writeOwner()) {
+    // who holds the directory. One this start may not write cannot say that
+    // it does, and the bytes of a file with a second name are another
+    // file's, naming no holder: the start is refused rather than run
+    // unguarded.
+    if (!kernelLocksWork_ && ownerNotWritten_ != InPlace::Nothing) {
+        return failed(0, ownerNotWritten_);
+    }
+    const Owner owner = ownerIn(fd_);
+    // Without them, a process of this computer that is gone holds nothing.
+    if (locked == 0 || (!kernelLocksWork_ && (owner.host.empty() || (owner.host == thisHost() && !processAlive(owner.pid))))) {
+        if (ownerNotWritten_ == InPlace::Nothing && !writeOwner()) {
             return failed(errno);
         }
         held_ = true;
@@ -148,12 +201,17 @@ InstanceLock::Outcome InstanceLock::tryAcquire() {
 }
 
 InstanceLock::Outcome InstanceLock::takeOver() {
-    if (kernelLock_) {
+    if (kernelLocksWork_) {
         return tryAcquire();
     }
     release();
-    fd_ = ::open(LockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd_ < 0 || !writeOwner()) {
+    if (auto refused = open()) {
+        return *refused;
+    }
+    if (ownerNotWritten_ != InPlace::Nothing) {
+        return failed(0, ownerNotWritten_);
+    }
+    if (!writeOwner()) {
         return failed(errno);
     }
     held_ = true;
@@ -164,8 +222,11 @@ void InstanceLock::release() {
     if (fd_ < 0) {
         return;
     }
-    if (held_ && !kernelLock_) {
-        // The file alone says that the directory is in use: empty, it is free.
+    struct stat st;
+    // The file alone says that the directory is in use: empty, it is free.
+    // A second name it took meanwhile (a backup made by hard links) keeps
+    // it as it is.
+    if (held_ && !kernelLocksWork_ && ::fstat(fd_, &st) == 0 && st.st_nlink == 1) {
         ::ftruncate(fd_, 0);
     }
     ::close(fd_); // the kernel's lock goes with the file's last descriptor

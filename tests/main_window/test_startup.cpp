@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 using olm::testing::readBytes;
@@ -117,32 +119,49 @@ TEST_F(Startup, OnlyAMissingFiscalYearStopsTheStart) {
 }
 
 // A start that cannot hold the lock touches no file: a second instance on
-// the same directory ends silently; anything but a file in the lock file's
-// place is told, and a link there is never followed.
+// the same directory ends silently, also where a copy made by hard links
+// shares its lock file; anything but a file in the lock file's place is
+// told and left as it is, a link there never followed. A lock file with a
+// second name is held, and never written.
 TEST_F(Startup, AStartWithoutTheLockStopsBeforeAnyFile) {
+    using std::filesystem::create_hard_link, olm::StarePornire;
     writeBytes("Cuantum.txt", kCuantum);
     writeBytes("Impozitar.txt", kImpozitar);
     const struct {
         const char* name;
-        void (*make)(); // none: another instance holds the lock
+        void (*make)(); // run once another instance holds the lock, where the start ends silently
+        StarePornire stare;
+        std::string told = ""; // in the refusal
     } rows[] = {
-        {"another instance", nullptr},
-        {"a directory", [] { std::filesystem::create_directory(".olm.lock"); }},
-        {"a link to a file of the directory", [] { std::filesystem::create_symlink("Cuantum.txt", ".olm.lock"); }},
+        {"another instance", [] {}, StarePornire::AltaInstanta},
+        {"another instance, its folder copied by hard links", [] { create_hard_link(".olm.lock", "copie"); },
+         StarePornire::AltaInstanta},
+        {"a directory", [] { std::filesystem::create_directory(".olm.lock"); }, StarePornire::Oprit, "un director"},
+        {"a link to a file of the directory", [] { std::filesystem::create_symlink("Cuantum.txt", ".olm.lock"); },
+         StarePornire::Oprit, "o legatura"},
+        {"a FIFO", [] { ::mkfifo(".olm.lock", 0666); }, StarePornire::Oprit, "un fisier special"},
+        {"a second name of a data file", [] { create_hard_link("Cuantum.txt", ".olm.lock"); }, StarePornire::Pornit},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        olm::resetState();
         std::filesystem::remove(".olm.lock");
         olm::platform::InstanceLock first, second;
-        ASSERT_TRUE(row.make ? (row.make(), true) : first.acquire());
+        ASSERT_TRUE(row.stare != StarePornire::AltaInstanta || first.acquire());
+        row.make();
+        const auto before = olm::testing::entries();
+        const auto stood = std::filesystem::symlink_status(".olm.lock").type();
 
         auto r = olm::PornesteLucrul(second);
 
-        EXPECT_EQ(r.stare, row.make ? olm::StarePornire::Oprit : olm::StarePornire::AltaInstanta);
-        EXPECT_EQ(r.mesaj.find(" nu se poate crea fisierul de blocare (in locul lui se afla un director sau o legatura).") !=
-                      std::string::npos, row.make != nullptr);
-        EXPECT_EQ(olm::AnFiscal, 0);
-        EXPECT_FALSE(std::filesystem::exists("FF1.txt"));
+        EXPECT_EQ(r.stare, row.stare);
+        EXPECT_EQ(r.mesaj, row.told.empty() ? "" : "Programul nu poate porni: in directorul de lucru " +
+                  olm::testing::workDir() + " nu se poate crea fisierul de blocare (in locul fisierului .olm.lock se afla " +
+                  row.told + ").");
+        EXPECT_EQ(std::filesystem::symlink_status(".olm.lock").type(), stood);
+        EXPECT_EQ(olm::AnFiscal, row.stare == StarePornire::Pornit ? 2002 : 0);
+        EXPECT_EQ(olm::testing::entries() == before, row.stare != StarePornire::Pornit);
+        second.release();
         EXPECT_EQ(readBytes("Cuantum.txt"), kCuantum);
     }
 }

@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -315,6 +316,15 @@ TEST(InstanceLock, WhatAnEndedRunLeftNeverStopsAStart) {
         {"an earlier version's lock", [] { return (new QLockFile(QStringLiteral(".olm.lock")))->tryLock(0); }},
         {"a lock file with no owner written in it", [] { return writeBytes(".olm.lock", ""), true; }},
         {"another computer's run that ended", [] { return writeBytes(".olm.lock", "4242\nolm\nalt-calculator\n"), true; }},
+        {"a run that ended", [] { return InstanceLock().acquire(); }},
+        {"a run that started a program still running", [] { // ended below, with its process group
+             return ::setpgid(0, 0) == 0 && (new InstanceLock)->acquire() && std::system("sleep 60 >/dev/null 2>&1 &") == 0; }},
+        {"a run of an account that may only read the lock file, keeping out this one's start", [] {
+             const bool root = ::geteuid() == 0; // whom no right stops: the run is then nobody's
+             writeBytes(".olm.lock", "");
+             return ::chmod(".olm.lock", 0444) == 0 && ::chmod(".", 0755) == 0 && (!root || ::seteuid(65534) == 0) &&
+                    (new InstanceLock)->acquire() && (!root || ::seteuid(0) == 0) &&
+                    InstanceLock().tryAcquire().state == InstanceLock::State::HeldHere && ::chmod(".olm.lock", 0644) == 0; }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -325,8 +335,10 @@ TEST(InstanceLock, WhatAnEndedRunLeftNeverStopsAStart) {
         }
         int status = 0;
         ASSERT_TRUE(::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(fs::exists(".olm.lock")); // never deleted: a start that opened it would lock a file gone
         InstanceLock lock;
         EXPECT_TRUE(lock.acquire());
+        ::kill(-child, SIGKILL); // and what the run started
         EXPECT_NE(readBytes(".olm.lock").find(std::to_string(::getpid()) + "\nolm\n"), std::string::npos);
     }
 }
