@@ -67,6 +67,11 @@ Owner ownerIn(int fd) {
         const std::size_t end = text.find('\n', begin);
         return end == std::string_view::npos ? std::string_view() : text.substr(begin, end - begin);
     };
+    // Only the layout a start writes names a holder: a lock file that is a
+    // second name of a data file holds that file's lines.
+    if (line(1) != "olm") {
+        return {};
+    }
     Owner o;
     const std::string_view pid = line(0);
     std::from_chars(pid.data(), pid.data() + pid.size(), o.pid);

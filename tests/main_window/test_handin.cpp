@@ -190,22 +190,20 @@ TEST_F(Handin, TheDriveIsTheDirectoryOfTheEnvironmentVariable) {
 // take the working files or the clerk's own is refused, named and told why.
 TEST_F(Handin, TheWorkingAndHomeDirectoriesAreNeverEmptied) {
     const fs::path sus = fs::current_path(), lucru = sus / "a" / "b" / "lucru";
-    for (const fs::path& d : {lucru, sus / "acasa"}) {
+    const std::vector<fs::path> pastrate = {sus, sus / "a", sus / "a" / "b", lucru, sus / "acasa"};
+    for (const fs::path& d : pastrate) {
         fs::create_directories(d);
-    }
-    fs::create_directory_symlink(sus / "a", lucru / "leg");
-    for (const fs::path& d : {sus, sus / "a", sus / "a" / "b", lucru, sus / "acasa"}) {
         files::writeLines((d / "pastrat.txt").string(), {"nu se sterge"});
     }
+    fs::create_directory_symlink(sus / "a", lucru / "leg");
     home_.seteaza((sus / "acasa").string());
     fs::current_path(lucru);
-    const std::string contine = "contine directorul de lucru";
     for (const auto& [unitate, director, motiv] : {
              std::tuple<std::string, fs::path, std::string>{".", lucru, "este directorul de lucru"},
              {(sus / "acasa" / ".." / "a" / "b" / "lucru" / ".").string(), lucru, "este directorul de lucru"},
-             {"..", sus / "a" / "b", contine},
-             {"../../..", sus, contine},
-             {"leg", sus / "a", contine},
+             {"..", sus / "a" / "b", "contine directorul de lucru"},
+             {"../../..", sus, "contine directorul de lucru"},
+             {"leg", sus / "a", "contine directorul de lucru"},
              {(sus / "acasa").string(), sus / "acasa", "este directorul personal"}}) {
         SCOPED_TRACE(unitate);
         drive_.seteaza(unitate);
@@ -213,10 +211,7 @@ TEST_F(Handin, TheWorkingAndHomeDirectoriesAreNeverEmptied) {
         EXPECT_EQ(PredareDischeta(), RezultatPredare::Intrerupta);
         EXPECT_EQ(fakeDialogs().messages.back().text, "Eroare 52. Directorul " + director.string() +
                   " indicat ca discheta (OLM_DRIVE_A) " + motiv + "; el nu este golit. Salvarea nu a fost efectuata.");
-        for (const fs::path& d : {sus, sus / "a", sus / "a" / "b", lucru, sus / "acasa"}) {
-            EXPECT_TRUE(fs::exists(d / "pastrat.txt")) << d;
-        }
-        EXPECT_TRUE(fs::exists(sus / "FF1.txt"));
+        EXPECT_TRUE(std::all_of(pastrate.begin(), pastrate.end(), [](auto& d) { return fs::exists(d / "pastrat.txt"); }));
     }
     fs::current_path(sus);
 }

@@ -124,33 +124,36 @@ TEST_F(Startup, OnlyAMissingFiscalYearStopsTheStart) {
 // told and left as it is, a link there never followed. A lock file with a
 // second name is held, and never written.
 TEST_F(Startup, AStartWithoutTheLockStopsBeforeAnyFile) {
-    using std::filesystem::create_hard_link, olm::StarePornire;
+    namespace fs = std::filesystem;
+    using fs::create_hard_link, olm::StarePornire;
     writeBytes("Cuantum.txt", kCuantum);
     writeBytes("Impozitar.txt", kImpozitar);
     const struct {
         const char* name;
-        void (*make)(); // run once another instance holds the lock, where the start ends silently
+        bool (*make)(olm::platform::InstanceLock& other); // what stands there, and who holds it
         StarePornire stare;
         std::string told = ""; // in the refusal
     } rows[] = {
-        {"another instance", [] {}, StarePornire::AltaInstanta},
-        {"another instance, its folder copied by hard links", [] { create_hard_link(".olm.lock", "copie"); },
-         StarePornire::AltaInstanta},
-        {"a directory", [] { std::filesystem::create_directory(".olm.lock"); }, StarePornire::Oprit, "un director"},
-        {"a link to a file of the directory", [] { std::filesystem::create_symlink("Cuantum.txt", ".olm.lock"); },
+        {"another instance", [](auto& o) { return o.acquire(); }, StarePornire::AltaInstanta},
+        {"another instance, its folder copied by hard links",
+         [](auto& o) { return o.acquire() && (create_hard_link(".olm.lock", "copie"), true); }, StarePornire::AltaInstanta},
+        {"another instance holding a second name of a data file, which names no computer to ask about",
+         [](auto& o) { return create_hard_link("Cuantum.txt", ".olm.lock"), o.acquire(); }, StarePornire::AltaInstanta},
+        {"a directory", [](auto&) { return fs::create_directory(".olm.lock"); }, StarePornire::Oprit, "un director"},
+        {"a link to a file of the directory", [](auto&) { return fs::create_symlink("Cuantum.txt", ".olm.lock"), true; },
          StarePornire::Oprit, "o legatura"},
-        {"a FIFO", [] { ::mkfifo(".olm.lock", 0666); }, StarePornire::Oprit, "un fisier special"},
-        {"a second name of a data file", [] { create_hard_link("Cuantum.txt", ".olm.lock"); }, StarePornire::Pornit},
+        {"a FIFO", [](auto&) { return ::mkfifo(".olm.lock", 0666) == 0; }, StarePornire::Oprit, "un fisier special"},
+        {"a second name of a data file", [](auto&) { return create_hard_link("Cuantum.txt", ".olm.lock"), true; },
+         StarePornire::Pornit},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         olm::resetState();
-        std::filesystem::remove(".olm.lock");
+        fs::remove(".olm.lock");
         olm::platform::InstanceLock first, second;
-        ASSERT_TRUE(row.stare != StarePornire::AltaInstanta || first.acquire());
-        row.make();
+        ASSERT_TRUE(row.make(first));
         const auto before = olm::testing::entries();
-        const auto stood = std::filesystem::symlink_status(".olm.lock").type();
+        const auto stood = fs::symlink_status(".olm.lock").type();
 
         auto r = olm::PornesteLucrul(second);
 
@@ -158,7 +161,7 @@ TEST_F(Startup, AStartWithoutTheLockStopsBeforeAnyFile) {
         EXPECT_EQ(r.mesaj, row.told.empty() ? "" : "Programul nu poate porni: in directorul de lucru " +
                   olm::testing::workDir() + " nu se poate crea fisierul de blocare (in locul fisierului .olm.lock se afla " +
                   row.told + ").");
-        EXPECT_EQ(std::filesystem::symlink_status(".olm.lock").type(), stood);
+        EXPECT_EQ(fs::symlink_status(".olm.lock").type(), stood);
         EXPECT_EQ(olm::AnFiscal, row.stare == StarePornire::Pornit ? 2002 : 0);
         EXPECT_EQ(olm::testing::entries() == before, row.stare != StarePornire::Pornit);
         second.release();

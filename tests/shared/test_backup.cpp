@@ -147,9 +147,7 @@ TEST_F(Backup, AFailedCopyIsReportedAndTheWorkingFilesStay) {
     };
     for (const auto& r : randuri) {
         SCOPED_TRACE(r.nume);
-        fs::remove_all("J19");
-        fs::remove_all("stick");
-        fs::remove(".olm-jurnal");
+        fs::remove_all("J19"), fs::remove_all("stick"), fs::remove(".olm-jurnal");
         setLucru(RepA, "A");
         r.pune();
         const auto inlocuire = testing::FailingWriter::atRename(r.laInlocuire ? "J19/FF2_2002.txt" : "");
